@@ -93,11 +93,11 @@ private:
     }
 
     void coast() {
-        scroll_to(offset_ + speed_);
-        speed_ *= speed_kept_per_frame;
-        if (std::abs(speed_) < resting_speed || offset_ == 0 || offset_ == greatest_offset_) {
-            speed_ = 0;
+        const double before = offset_;
+        if (std::abs(speed_) >= resting_speed) {
+            scroll_to(offset_ + speed_);
         }
+        speed_ = offset_ == before ? 0 : speed_ * speed_kept_per_frame;
     }
 
     void scroll_to(double offset) {
