@@ -1,0 +1,118 @@
+#include "platform/sdl/painter.hpp"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "tests/support/driver.hpp"
+
+namespace testing_support {
+namespace {
+
+using platform::Color;
+using platform::Frame;
+using platform::Rect;
+using platform::sdl::Surface;
+
+constexpr Uint32 red = 0xFFFF0000;
+constexpr Uint32 green = 0xFF00FF00;
+constexpr Uint32 blue = 0xFF0000FF;
+constexpr Uint32 white = 0xFFFFFFFF;
+constexpr Rect middle{{180, 310}, {100, 100}};
+
+Surface blank(int width, int height) {
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+struct Painting : testing::Test {
+    TemporaryDirectory assets;
+    platform::Picture square{"square.png", {100, 100}};
+    Surface window;
+
+    /// Saves a square picture, of which only `painted` is not transparent.
+    void save(const std::string& file, int side, Uint32 color, const SDL_Rect* painted = nullptr) {
+        const Surface picture = blank(side, side);
+        SDL_FillRect(picture.get(), painted, color);
+        ASSERT_EQ(IMG_SavePNG(picture.get(), (assets.path() / file).c_str()), 0);
+    }
+
+    void paint(const platform::Layer& screen, int width = 360, int height = 620) {
+        window = blank(width, height);
+        const platform::sdl::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
+            SDL_CreateSoftwareRenderer(window.get()));
+        platform::sdl::Painter painter(renderer.get(), shell::config, assets.path());
+        painter.paint(
+            Frame{.background = {1, 1, 1}, .leaving = {}, .screen = screen, .overlay = {}});
+        SDL_RenderFlush(renderer.get());
+    }
+
+    Uint32 pixel(int x, int y) const {
+        return static_cast<Uint32*>(window->pixels)[y * window->w + x];
+    }
+
+    /// The width of all that is not white.
+    int ink_width() const {
+        int left = window->w;
+        int right = -1;
+        for (int i = 0; i < window->w * window->h; ++i) {
+            if (pixel(i % window->w, i / window->w) != white) {
+                left = std::min(left, i % window->w);
+                right = std::max(right, i % window->w);
+            }
+        }
+        return right - left + 1;
+    }
+};
+
+TEST_F(Painting, FillsTheWindowByOneFactorWithTheVariantForThatScale) {
+    save("square.png", 100, red);
+    save("square@2x.png", 200, green);
+    save("square@4x.png", 400, blue);
+    const struct {
+        int width;
+        int height;
+        Uint32 variant;
+        int side;
+    } cases[] = {{180, 310, red, 50},     {360, 620, red, 100},    {540, 600, green, 150},
+                 {720, 1240, green, 200}, {1080, 2340, blue, 377}, {1800, 900, blue, 500}};
+    for (const auto& each : cases) {
+        paint({{{&square, middle}}}, each.width, each.height);
+        EXPECT_EQ(pixel(each.width / 2, each.height / 2), each.variant) << each.width;
+        EXPECT_EQ(ink_width(), each.side);
+    }
+
+    std::filesystem::remove(assets.path() / "square@4x.png");
+    paint({{{&square, middle}}}, 1080, 2340);
+    EXPECT_EQ(pixel(540, 1170), green);
+}
+
+TEST_F(Painting, LeavesNoDarkFringeOnAScaledPicture) {
+    const SDL_Rect inner{25, 25, 50, 50};
+    save("square.png", 100, white, &inner);
+    paint({{{&square, {middle.centre, {333, 333}}}}});
+    for (int x = 0; x < 360; ++x) {
+        ASSERT_GE(pixel(x, 310) & 0xFFU, 250) << "at x " << x;
+    }
+}
+
+TEST_F(Painting, FadesALayerAsOnePictureAndClips) {
+    const Rect left_half{{90, 310}, {180, 620}};
+    paint({{{Color{0, 0, 0}, middle}, {Color{1, 0, 0}, middle, 1, left_half}}, 0.5});
+    // Had each been faded on its own, the black would show through the red.
+    EXPECT_NEAR((pixel(179, 310) >> 16U) & 0xFFU, 255, 2);
+    EXPECT_NEAR(pixel(179, 310) & 0xFFU, 127, 2);
+    EXPECT_NEAR((pixel(180, 310) >> 16U) & 0xFFU, 127, 2);
+}
+
+TEST_F(Painting, SetsTextAtTheWindowsScaleAsUtf8) {
+    const auto width_of = [&](const std::string& text, int scale) {
+        const platform::Caption caption{text, {platform::FontWeight::regular, 25, {}}};
+        paint({{{caption, {middle.centre, {}}}}}, 360 * scale, 620 * scale);
+        return ink_width();
+    };
+    EXPECT_NEAR(width_of("Egg Speed Decreased-->10", 3),
+                3 * width_of("Egg Speed Decreased-->10", 1), 20);
+    EXPECT_LT(width_of("ı", 2), width_of("n", 2) / 2) << "a dotless i is one stroke";
+}
+
+}  // namespace
+}  // namespace testing_support
