@@ -1,18 +1,22 @@
 #include "platform/sdl/painter.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/damage.hpp"
 #include "platform/fatal_error.hpp"
 #include "platform/sdl/color.hpp"
 
 namespace platform::sdl {
 namespace {
 
+// With more changes than this, such as in a scroll, one pass over everything is cheaper.
+constexpr std::size_t most_regions = 12;
+
 // In frames drawn. A picture that comes and goes in play is worth keeping for a while; a text that
 // has changed seldom comes back.
 constexpr int picture_patience = 300;
-constexpr int caption_patience = 1;
-constexpr int canvas_patience = 2;
+constexpr int caption_patience = 30;
 
 int whole(double value) {
     return static_cast<int>(std::lround(value));
@@ -49,50 +53,111 @@ Painter::Painter(SDL_Renderer* renderer, const DisplayConfig& config, std::files
       viewport_(screen_, screen_),
       picture_files_(std::move(assets), config.variants),
       pictures_(picture_patience),
-      captions_(caption_patience),
-      canvases_(canvas_patience) {}
+      captions_(caption_patience) {}
 
 void Painter::paint(const Frame& frame) {
     output_ = output_size(renderer_);
     viewport_ = Viewport(screen_, output_);
 
-    if (!hides_background(frame.leaving) && !hides_background(frame.screen)) {
-        clear(frame.background);
+    if (frame.screen.opacity < 1) {
+        paint_look(frame.background, whole_output(), 1);
+        paint_as_one_picture(frame.leaving, frame.background);
     }
-    for (const Layer* layer : {&frame.leaving, &frame.screen, &frame.overlay}) {
-        if (layer->opacity >= 1) {
-            paint_items(*layer);
-        } else if (layer->opacity > 0) {
-            paint_as_one_picture(*layer, frame.background);
-        }
-    }
+    paint_as_one_picture(frame.screen, frame.background);
+    paint_items(frame.overlay.items, to_pixels(whole_output()));
 
     pictures_.end_frame();
     captions_.end_frame();
-    canvases_.end_frame();
 }
 
-void Painter::clear(const Color& color) {
-    const SDL_Color bytes = to_sdl(color);
-    SDL_SetRenderDrawColor(renderer_, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
+void Painter::paint_as_one_picture(const Layer& layer, const Color& background) {
+    if (layer.opacity > 0) {
+        update_canvas(layer.items, background);
+        paint_sprite(canvas_, whole_output(), layer.opacity);
+    }
 }
 
-bool Painter::hides_background(const Layer& layer) {
-    if (layer.opacity < 1 || layer.items.empty()) {
+void Painter::update_canvas(const std::vector<DrawItem>& items, const Color& background) {
+    if (canvas_.size != output_) {
+        canvas_ = {
+            checked(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      whole(output_.width), whole(output_.height))),
+            output_, true};
+        canvas_background_.reset();
+    }
+    SDL_SetRenderTarget(renderer_, canvas_.texture.get());
+    for (const SDL_Rect& region : regions_to_repaint(items, background)) {
+        const SDL_Color bytes = to_sdl(background);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(renderer_, &region);
+        paint_items(items, region);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    canvas_items_ = items;
+    canvas_background_ = background;
+}
+
+std::vector<SDL_Rect> Painter::regions_to_repaint(const std::vector<DrawItem>& items,
+                                                  const Color& background) {
+    const auto changed = changed_items(canvas_items_, items);
+    if (canvas_background_ != background || !changed || changed->size() > most_regions) {
+        return {to_pixels(whole_output())};
+    }
+    std::vector<SDL_Rect> regions;
+    for (const DrawItem& item : *changed) {
+        SDL_Rect region = pixels_of(item);
+        // The old and the new place of a moving object mostly overlap.
+        std::erase_if(regions, [&region](const SDL_Rect& other) {
+            const bool overlaps = SDL_HasIntersection(&region, &other) == SDL_TRUE;
+            if (overlaps) {
+                const SDL_Rect own = region;
+                SDL_UnionRect(&own, &other, &region);
+            }
+            return overlaps;
+        });
+        if (std::ranges::any_of(items,
+                                [&](const auto& each) { return clips_badly(each, region); })) {
+            return {to_pixels(whole_output())};
+        }
+        regions.push_back(region);
+    }
+    return regions;
+}
+
+/// SDL's own software renderer shifts a scaled picture a little when it clips it.
+bool Painter::clips_badly(const DrawItem& item, const SDL_Rect& region) {
+    SDL_RendererInfo renderer{};
+    SDL_GetRendererInfo(renderer_, &renderer);
+    const auto* const picture = std::get_if<const Picture*>(&item.look);
+    if ((renderer.flags & SDL_RENDERER_SOFTWARE) == 0 || picture == nullptr) {
         return false;
     }
-    const DrawItem& first = layer.items.front();
-    const auto* const picture = std::get_if<const Picture*>(&first.look);
-    const Rect whole_screen{{screen_.width / 2, screen_.height / 2}, screen_};
-    return picture != nullptr && first.area == whole_screen && first.alpha >= 1 && !first.clip &&
-           sprite_of(*picture, viewport_.to_window(first.area).size).opaque;
+    const Rect area = viewport_.to_window(item.area);
+    const SDL_Rect pixels = to_pixels(area);
+    return SDL_HasIntersection(&pixels, &region) == SDL_TRUE &&
+           sprite_of(*picture, area.size).size != area.size;
 }
 
-void Painter::paint_items(const Layer& layer) {
-    for (const DrawItem& item : layer.items) {
-        const SDL_Rect clip = to_pixels(viewport_.to_window(item.clip.value_or(Rect{})));
-        SDL_RenderSetClipRect(renderer_, item.clip ? &clip : nullptr);
+/// The pixels that an item can reach, with one to spare for rounding.
+SDL_Rect Painter::pixels_of(const DrawItem& item) {
+    Rect area = viewport_.to_window(item.area);
+    if (const auto* caption = std::get_if<Caption>(&item.look)) {
+        area.size = sprite_of(*caption).size;
+    }
+    return to_pixels({area.centre, {area.size.width + 2, area.size.height + 2}});
+}
+
+void Painter::paint_items(const std::vector<DrawItem>& items, const SDL_Rect& region) {
+    for (const DrawItem& item : items) {
+        const SDL_Rect own_clip = item.clip ? to_pixels(viewport_.to_window(*item.clip)) : region;
+        const SDL_Rect pixels = pixels_of(item);
+        SDL_Rect clip{};
+        if (SDL_IntersectRect(&own_clip, &region, &clip) == SDL_FALSE ||
+            SDL_HasIntersection(&pixels, &clip) == SDL_FALSE) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer_, &clip);
         std::visit(
             [&](const auto& look) { paint_look(look, viewport_.to_window(item.area), item.alpha); },
             item.look);
@@ -100,30 +165,12 @@ void Painter::paint_items(const Layer& layer) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void Painter::paint_as_one_picture(const Layer& layer, const Color& background) {
-    const Rect whole_output{{output_.width / 2, output_.height / 2}, output_};
-    const Sprite& canvas = canvases_.get({output_.width, output_.height}, [&] {
-        const SDL_Rect pixels = to_pixels(whole_output);
-        return Sprite{checked(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_TARGET, pixels.w, pixels.h)),
-                      output_};
-    });
-    SDL_SetRenderTarget(renderer_, canvas.texture.get());
-    clear(background);
-    paint_items(layer);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    paint_sprite(canvas, whole_output, layer.opacity);
-}
-
 void Painter::paint_look(const Picture* picture, const Rect& area, double alpha) {
     paint_sprite(sprite_of(picture, area.size), area, alpha);
 }
 
 void Painter::paint_look(const Caption& caption, const Rect& area, double alpha) {
-    const Sprite& sprite = captions_.get({caption, viewport_.scale()}, [&] {
-        const Surface surface = fonts_.render(caption, viewport_.scale());
-        return surface ? make_sprite(surface.get(), false) : Sprite{};
-    });
+    const Sprite& sprite = sprite_of(caption);
     if (sprite.texture) {
         paint_sprite(sprite, {area.centre, sprite.size}, alpha);
     }
@@ -160,6 +207,13 @@ const Sprite& Painter::sprite_of(const Picture* picture, Size drawn_size) {
     return pictures_.get({picture, scale}, [&] {
         const Pixels pixels = picture_files_.load(*picture, scale);
         return make_sprite(pixels.surface.get(), pixels.opaque);
+    });
+}
+
+const Sprite& Painter::sprite_of(const Caption& caption) {
+    return captions_.get({caption, viewport_.scale()}, [&] {
+        const Surface surface = fonts_.render(caption, viewport_.scale());
+        return surface ? make_sprite(surface.get(), false) : Sprite{};
     });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/display_config.hpp"
 #include "platform/frame.hpp"
@@ -23,10 +25,14 @@ public:
     void paint(const Frame& frame);
 
 private:
-    void clear(const Color& color);
-    bool hides_background(const Layer& layer);
-    void paint_items(const Layer& layer);
+    void paint_items(const std::vector<DrawItem>& items, const SDL_Rect& region);
     void paint_as_one_picture(const Layer& layer, const Color& background);
+    void update_canvas(const std::vector<DrawItem>& items, const Color& background);
+    std::vector<SDL_Rect> regions_to_repaint(const std::vector<DrawItem>& items,
+                                             const Color& background);
+    bool clips_badly(const DrawItem& item, const SDL_Rect& region);
+    Rect whole_output() const { return {{output_.width / 2, output_.height / 2}, output_}; }
+    SDL_Rect pixels_of(const DrawItem& item);
 
     void paint_look(const Picture* picture, const Rect& area, double alpha);
     void paint_look(const Caption& caption, const Rect& area, double alpha);
@@ -34,6 +40,7 @@ private:
     void paint_sprite(const Sprite& sprite, const Rect& area, double alpha);
 
     const Sprite& sprite_of(const Picture* picture, Size drawn_size);
+    const Sprite& sprite_of(const Caption& caption);
     Sprite make_sprite(SDL_Surface* surface, bool opaque) const;
 
     SDL_Renderer* renderer_;
@@ -45,7 +52,11 @@ private:
     Fonts fonts_;
     SpriteCache<std::pair<const Picture*, int>> pictures_;
     SpriteCache<std::pair<Caption, double>> captions_;
-    SpriteCache<std::pair<double, double>> canvases_;  ///< For fading layers, by output size.
+
+    /// A screen is put together here and kept, so that the next frame repaints only what moved.
+    Sprite canvas_;
+    std::vector<DrawItem> canvas_items_;
+    std::optional<Color> canvas_background_;  ///< None while the canvas is blank.
 };
 
 }  // namespace platform::sdl

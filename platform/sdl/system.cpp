@@ -1,5 +1,7 @@
 #include "platform/sdl/system.hpp"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -30,6 +32,11 @@ void StandardConsole::print(std::string_view line) {
 }
 
 DesktopSystem::DesktopSystem() {
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, glibc raises this limit and then keeps the memory of every freed picture.
+    constexpr int large_block = 128 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, large_block);
+#endif
     // SDL's own handlers would leave a signal alone that the parent process had ignored.
     std::signal(SIGINT, on_signal);
     std::signal(SIGTERM, on_signal);

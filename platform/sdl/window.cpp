@@ -59,9 +59,10 @@ Window::Window(const std::string& title, Size screen, std::optional<Size> size) 
     start_video();
 
     const auto [width, height] = size.value_or(fit_to_desktop(screen));
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(width), static_cast<int>(height),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(width), static_cast<int>(height),
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         throw no_window(SDL_GetError());
     }
@@ -69,6 +70,8 @@ Window::Window(const std::string& title, Size screen, std::optional<Size> size) 
     if (!renderer_) {
         throw no_window(SDL_GetError());
     }
+    // Only now, since making the renderer may replace the window, which would flicker.
+    SDL_ShowWindow(window_.get());
 }
 
 Size Window::size() const {

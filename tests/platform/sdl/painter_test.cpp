@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/driver.hpp"
+#include "tests/support/player.hpp"
 
 namespace testing_support {
 namespace {
@@ -29,7 +30,8 @@ struct Painting : testing::Test {
     Surface window;
 
     /// Saves a square picture, of which only `painted` is not transparent.
-    void save(const std::string& file, int side, Uint32 color, const SDL_Rect* painted = nullptr) {
+    void save(const std::string& file, int side, Uint32 color,
+              const SDL_Rect* painted = nullptr) const {
         const Surface picture = blank(side, side);
         SDL_FillRect(picture.get(), painted, color);
         ASSERT_EQ(IMG_SavePNG(picture.get(), (assets.path() / file).c_str()), 0);
@@ -101,6 +103,34 @@ TEST_F(Painting, FadesALayerAsOnePictureAndClips) {
     EXPECT_NEAR((pixel(179, 310) >> 16U) & 0xFFU, 255, 2);
     EXPECT_NEAR(pixel(179, 310) & 0xFFU, 127, 2);
     EXPECT_NEAR((pixel(180, 310) >> 16U) & 0xFFU, 127, 2);
+}
+
+TEST(Repainting, WhatChangedGivesTheSamePixelsAsPaintingEverything) {
+    struct Canvas {
+        Surface pixels = blank(360, 620);
+        platform::sdl::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{
+            SDL_CreateSoftwareRenderer(pixels.get())};
+        platform::sdl::Painter painter{renderer.get(), shell::config, HENHOUSE_ASSETS};
+
+        std::string_view paint(const Frame& frame) {
+            painter.paint(frame);
+            SDL_RenderFlush(renderer.get());
+            return {static_cast<const char*>(pixels->pixels), 360UL * 620 * 4};
+        }
+    };
+    Canvas running;
+    Canvas fresh;
+    GameRig game("1\n1\n6");
+    Player player;
+    for (int frame = 0; frame < 600; ++frame) {
+        player.act(game.runtime());
+        game.run(one_frame);
+        const std::string_view pixels = running.paint(game.runtime().draw());
+        if (frame % 10 == 0) {
+            fresh.paint({.background = {1, 0, 1}, .leaving = {}, .screen = {}, .overlay = {}});
+            ASSERT_TRUE(pixels == fresh.paint(game.runtime().draw())) << "in frame " << frame;
+        }
+    }
 }
 
 TEST_F(Painting, SetsTextAtTheWindowsScaleAsUtf8) {
