@@ -65,7 +65,20 @@ void Painter::paint(const Frame& frame) {
     }
     paint_as_one_picture(frame.screen, frame.background);
     paint_items(frame.overlay.items, to_pixels(whole_output()));
+    free_unused_sprites(frame);
+}
 
+void Painter::free_unused_sprites(const Frame& frame) {
+    // A picture on the screen is in use even if none of it was repainted.
+    for (const DrawItem& item : frame.screen.items) {
+        if (const auto* picture = std::get_if<const Picture*>(&item.look)) {
+            sprite_of(*picture, viewport_.to_window(item.area).size);
+        }
+    }
+    const bool fading = frame.screen.opacity < 1;
+    if (std::exchange(was_fading_, fading) && !fading) {
+        pictures_.drop_idle();  // They belonged to the screen that was left.
+    }
     pictures_.end_frame();
     captions_.end_frame();
 }

@@ -31,6 +31,7 @@ private:
     std::vector<SDL_Rect> regions_to_repaint(const std::vector<DrawItem>& items,
                                              const Color& background);
     bool clips_badly(const DrawItem& item, const SDL_Rect& region);
+    void free_unused_sprites(const Frame& frame);
     Rect whole_output() const { return {{output_.width / 2, output_.height / 2}, output_}; }
     SDL_Rect pixels_of(const DrawItem& item);
 
@@ -47,6 +48,7 @@ private:
     Size screen_;
     Size output_;
     Viewport viewport_;
+    bool was_fading_ = false;
 
     PictureFiles picture_files_;
     Fonts fonts_;

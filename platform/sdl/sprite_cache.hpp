@@ -32,6 +32,11 @@ public:
         return found->second.sprite;
     }
 
+    /// Frees every sprite that has not been asked for in this frame.
+    void drop_idle() {
+        std::erase_if(entries_, [](const auto& entry) { return entry.second.idle_frames > 0; });
+    }
+
     void end_frame() {
         for (auto each = entries_.begin(); each != entries_.end();) {
             each = each->second.idle_frames++ >= patience_ ? entries_.erase(each) : std::next(each);
