@@ -3,36 +3,54 @@
 import eggs
 import hens
 from lettering import advance, caption, headline
-from style import (BARN, CREAM, GOLD, INK, ORANGE, OUTLINE, RED, SNOW, TEAL, WALNUT, WHITE, WOOD,
-                   cord, inked, solid)
-from svg import at, box, clipped, fill, group, line, oval, polar
+from style import (BARN, BLUE, CREAM, GOLD, INK, ORANGE, OUTLINE, RED, SNOW, TEAL, WALNUT, WHITE,
+                   WOOD, cord, inked, nail, solid)
+from svg import at, box, clipped, curve, fill, group, line, oval, polar
 
 TITLE = "Henhouse"
-TITLE_SIZE = 55
+TITLE_SIZE = 51
 TITLE_SPACING = 1.2
+# The list of levels scrolls over the picture up to this height, and so slips under the beam.
+BEAM_FOOT = 60
 
 
 def _gable():
-    """The front of a henhouse, with a hen looking out of its loft."""
-    wall = "M57,46 L175,9 L293,46 V80 H57 Z"
-    planks = line(" ".join(f"M{x},0 V90" for x in range(70, 294, 14)), BARN.shade, 1.1)
-    roof = "M42,49 L175,6.5 L308,49"
-    scallops = (solid(oval(175 + side * reach, 11.5 + reach * .32, 5), CREAM, outline=1.1)
-                for side in (-1, 1) for reach in range(123, 14, -9))
-    loft = oval(175, 35, 19)
+    """The front of a henhouse, which stands on a beam."""
+    wall = f"M46,19 L175,5 L304,19 V{BEAM_FOOT - 4} H46 Z"
+    planks = line(" ".join(f"M{x},0 V{BEAM_FOOT}" for x in range(56, 304, 14)), BARN.shade, 1.1)
+    roof = "M38,19.5 L175,4.6 L312,19.5"
+    return group(solid(wall, BARN, planks, at(0, 5, line(roof, INK, 7, .25))),
+                 cord(roof, WOOD.base, 5.5), at(0, -1.3, line(roof, WOOD.light, 2)),
+                 solid(box(35, BEAM_FOOT - 8.5, 280, 8, 3), WOOD, depth=1.6),
+                 (nail(x, BEAM_FOOT - 4.5) for x in (41, 309)))
+
+
+def _bunting():
+    """A string of flags from the middle of the beam to its right end."""
+    def on_string(share):
+        return 18 + 114 * share, BEAM_FOOT - 2 + 44 * share * (1 - share)
+
+    tones = (GOLD, TEAL, CREAM, RED, BLUE, GOLD)
+    shares = [(index + .6) / (len(tones) + .2) for index in range(len(tones))]
+    flags = (at(*on_string(share), solid("M-7.5,0 H7.5 L0,16 Z", tone, depth=1.4, outline=1.2),
+                turn=21 * (1 - 2 * share)) for share, tone in zip(shares, tones))
+    return group(flags, line(curve([on_string(step / 6) for step in range(7)]), INK, 1.5))
+
+
+def _porthole():
+    """A hen who looks out of a round window below the beam."""
+    window = oval(175, 78.5, 16.5)
     # The hen is cut off by the sill alone, so that her head stands in front of the frame.
-    in_view = loft + " " + box(160, 0, 45, 40)
-    return group(solid(wall, BARN, planks, at(0, 9, line(roof, INK, 9, .25))), scallops,
-                 cord(roof, WOOD.base, 7), at(0, -1.7, line(roof, WOOD.light, 2.4)),
-                 cord(loft, CREAM.base, 6.5), inked(loft, WALNUT.shade, 1),
-                 clipped(in_view, at(125, 2, hens.bird(hens.PEARL), scale=1.22)))
+    in_view = window + " " + box(160, 50, 45, 33)
+    return group(cord(window, CREAM.base, 6), inked(window, WALNUT.shade, 1),
+                 clipped(in_view, at(131, 52, hens.bird(hens.PEARL), scale=1.07)))
 
 
 def _egg_letter():
     """The o of the title: its yolk is the letter's counter."""
     shell = group(at(0, 2.6, line(eggs.SHELL, INK, 5.5)), line(eggs.SHELL, INK, 5.5), eggs.white(),
                   solid(oval(13, 20, 5.4), ORANGE, fill(oval(11.2, 18, 1.3), WHITE), depth=1.2))
-    return eggs.centred(0, -15.5, shell, scale=1.08)
+    return eggs.centred(0, -14.4, shell)
 
 
 def _title_letters():
@@ -42,12 +60,13 @@ def _title_letters():
     for index, (letter, width) in enumerate(zip(TITLE, widths)):
         sway = 1 if index % 2 else -1
         drawing = _egg_letter() if letter == "o" else headline(letter, 0, 0, TITLE_SIZE, GOLD)
-        yield at(left + width / 2, 89 + sway * .6, drawing, turn=sway * 2)
+        yield at(left + width / 2, 47.5 + sway * .6, drawing, turn=sway * 2)
         left += width
 
 
 def logo():
-    return group(_gable(), _title_letters())
+    return group(at(175, 0, _bunting(), at(0, 0, _bunting(), flip=True)), _gable(), _porthole(),
+                 _title_letters())
 
 
 def banner():
