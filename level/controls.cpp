@@ -35,6 +35,7 @@ void sepet_hareket(Visit& visit, const platform::TouchEvent& event) {
         transitions.glide_x(basket, event.position.x, drag_glide_time);
     }
     // Only the place is pulled in, never a glide's target: the basket can rest outside the band.
+    // A running glide overrules this, so that a drag along the edge does not shake the basket.
     basket.set_x(std::clamp(basket.position().x, band_margin, shell::screen_width - band_margin));
 }
 

@@ -4,6 +4,12 @@
 #include <cmath>
 
 namespace platform {
+namespace {
+
+// In less time than this, the way between two unrelated targets looks like a jump.
+constexpr std::chrono::milliseconds shortest_detour{200};
+
+}  // namespace
 
 void Transitions::glide_x(const Object& object, double target, Duration time) {
     const auto found = std::ranges::find(routes_, object, &Route::object);
@@ -11,7 +17,7 @@ void Transitions::glide_x(const Object& object, double target, Duration time) {
         found != routes_.end()
             ? *found
             : routes_.emplace_back(Route{object, {clock_.now(), object.position().x}, {}});
-    route.add({clock_.now() + time, target});
+    route.add({clock_.now() + time, target, time});
 }
 
 void Transitions::update() {
@@ -23,14 +29,12 @@ void Transitions::update() {
 }
 
 void Transitions::Route::add(Waypoint waypoint) {
-    // The newer glide hides an older one that ends at the same moment. It also hides one that
-    // would end in the midst of newer glides, which would throw the object aside for a frame.
     std::erase_if(ahead, [&](const Waypoint& older) {
-        return older.time == waypoint.time || (older.overtaken && older.time < waypoint.time);
+        const Duration gap = std::chrono::abs(older.time - waypoint.time);
+        const bool slower = older.glide_time > waypoint.glide_time;
+        return gap == Duration::zero() || (slower && gap < shortest_detour);
     });
-    const auto later = std::ranges::upper_bound(ahead, waypoint.time, {}, &Waypoint::time);
-    std::for_each(later, ahead.end(), [](Waypoint& older) { older.overtaken = true; });
-    ahead.insert(later, waypoint);
+    ahead.insert(std::ranges::upper_bound(ahead, waypoint.time, {}, &Waypoint::time), waypoint);
 }
 
 void Transitions::Route::advance(Duration now) {

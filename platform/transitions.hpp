@@ -12,6 +12,9 @@ namespace platform {
 /// A drag starts many glides on one object, and if each pulled on its own the object would shake.
 /// So a glide is a waypoint, a target with a deadline, and the object always heads at an even pace
 /// for the waypoint that is due first.
+///
+/// Two targets cannot both be met at nearly the same moment without a jump. There the newer glide
+/// wins: over one that is due at the same time, and over a slower one that is due close to it.
 class Transitions {
 public:
     explicit Transitions(const Clock& clock) : clock_(clock) {}
@@ -28,7 +31,7 @@ private:
     struct Waypoint {
         Duration time;
         double x;
-        bool overtaken = false;  ///< A newer glide is due before this one.
+        Duration glide_time{};  ///< How long its glide takes in all.
     };
 
     struct Route {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "tests/support/driver.hpp"
 
 namespace testing_support {
@@ -52,14 +54,21 @@ TEST_F(Glides, ASteadyDragMovesSteadilyAtAnyReportRate) {
     }
 }
 
-TEST_F(Glides, AnOldGlideDoesNotJerkTheObjectOutOfANewDrag) {
-    glide(100, 600ms);
-    run(one_frame);
-    for (int frame = 0; frame < 30; ++frame) {
-        if (frame % 3 == 0) {  // No report falls due together with the old glide.
-            glide(200.0 + frame, 300ms);
+TEST_F(Glides, ATapThatIsStillUnderWayNeverMakesADragJump) {
+    constexpr double longest_step = 34;  // From the tap to the drag in 200 ms.
+    for (int pause = 1; pause <= 18; ++pause) {
+        for (const int drag_frames : {1, 5, 20}) {
+            object.set_x(150);
+            glide(280, 600ms);
+            run(pause * one_frame);
+            for (int frame = 0; frame < 40; ++frame) {
+                if (frame < drag_frames && frame % 2 == 0) {
+                    glide(80.0 + frame, 300ms);
+                }
+                ASSERT_LE(std::abs(step()), longest_step)
+                    << "a drag of " << drag_frames << " frames after a pause of " << pause;
+            }
         }
-        EXPECT_GT(step(), 0) << "in frame " << frame;
     }
 }
 
