@@ -26,6 +26,16 @@ std::error_code require_regular_file(const fs::path& path) {
                                                          : std::errc::invalid_argument);
 }
 
+/// Some editors put one at the start of a file, where it is no part of the first line.
+void skip_byte_order_mark(std::istream& file) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    std::string start(mark.size(), '\0');
+    if (file && (!file.read(start.data(), std::ssize(start)) || start != mark)) {
+        file.clear();
+        file.seekg(0);
+    }
+}
+
 std::error_code write_and_sync(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(file, content.data(), content.size());
@@ -46,6 +56,7 @@ std::error_code Documents::read_lines(
         return error;
     }
     std::ifstream file(path, std::ios::binary);
+    skip_byte_order_mark(file);
     for (std::string line; std::getline(file, line);) {
         on_line(line);
     }

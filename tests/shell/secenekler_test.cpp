@@ -21,6 +21,7 @@ TEST(Settings, AnyContentIsReadAndWrittenBackAsThreeNumbers) {
         {"2", "2\n1\n1"},
         {"2\n2\n9\n4\n5\n", "2\n2\n9"},
         {"2\r\n 2 \r\n\t12\r\n", "2\n2\n12"},
+        {"\uFEFF2\r\n2\r\n12", "2\n2\n12"},
         {"3\n0\n99", "3\n0\n99"},
         {"+2\n2.5\n-3", "2\n2.5\n-3"},
         {"02\n2.0\n1e1", "2\n2\n10"},
