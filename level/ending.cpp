@@ -73,7 +73,8 @@ void level_sonu(const BolumDurumu& state) {
 
 void bitis_dizisi(Visit& visit) {
     BolumDurumu& state = visit.bolum_durumu;
-    if (state.bekleme >= first_tick) {
+    const bool already_started = state.bekleme >= first_tick;
+    if (already_started) {
         return;
     }
     visit.runtime.timers.cancel(state.yumurta_dus);

@@ -1,12 +1,6 @@
 #include "platform/button.hpp"
 
 namespace platform {
-namespace {
-
-// A button gives a little under the finger, so that a press shows even with only one picture.
-constexpr double pressed_scale = 0.94;
-
-}  // namespace
 
 Object add_button(Touch& touch, const Group& group, ButtonOptions options) {
     Image image =
@@ -14,16 +8,10 @@ Object add_button(Touch& touch, const Group& group, ButtonOptions options) {
     if (!options.enabled) {
         return image;
     }
-    const Size size = image.size();
-    touch.listen(image, [image, size, options = std::move(options)](TouchEvent event) {
-        // Back to its full size first: that is the area in which the finger counts as on it.
-        image.set_picture(options.normal_picture, size);
+    touch.listen(image, [image, options = std::move(options)](TouchEvent event) {
         const bool on_button = image.covers(event.position);
         const bool held = event.phase == TouchPhase::began || event.phase == TouchPhase::moved;
-        if (held && on_button) {
-            image.set_picture(options.pressed_picture,
-                              {size.width * pressed_scale, size.height * pressed_scale});
-        }
+        image.set_picture(held && on_button ? options.pressed_picture : options.normal_picture);
         if (event.phase == TouchPhase::ended && !on_button) {
             event.phase = TouchPhase::cancelled;
         }

@@ -140,10 +140,9 @@ bool Object::operator==(const Object& other) const {
     return !node_.owner_before(other.node_) && !other.node_.owner_before(node_);
 }
 
-void Image::set_picture(std::string_view file, Size size) const {
+void Image::set_picture(std::string_view file) const {
     if (const auto self = node()) {
         self->look = &self->pictures->get(file);
-        self->area.size = size;
     }
 }
 

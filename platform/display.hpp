@@ -60,8 +60,8 @@ class Image : public Object {
 public:
     using Object::Object;
 
-    /// Shows another picture, at the given size, in the same place.
-    void set_picture(std::string_view file, Size size) const;
+    /// Shows another picture in the same place and at the same size.
+    void set_picture(std::string_view file) const;
 };
 
 class Text : public Object {
