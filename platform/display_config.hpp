@@ -17,6 +17,10 @@ struct PictureVariant {
 /// What a game tells the platform about its screen.
 struct DisplayConfig {
     Size size;  ///< The logical screen, in screen units.
+    /// The shapes of window that the screen fills, as width over height. Beyond them cropping would
+    /// hide too much, and the window gets a margin.
+    double narrowest_shape = 0;
+    double widest_shape = 0;
     int frames_per_second = 0;
     std::span<const PictureVariant> variants;  ///< From the smallest scale to the largest.
 

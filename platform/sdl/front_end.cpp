@@ -23,7 +23,7 @@ struct FrontEnd::Backend {
           window(options.title, config.size, options.window_size),
           painter(window.renderer(), config, assets),
           mixer(assets),
-          pointer(config.size) {}
+          pointer(config) {}
 
     DesktopSystem system;  // First, so that a signal during start-up is an orderly exit too.
     StandardConsole console;

@@ -10,6 +10,8 @@
 namespace platform::sdl {
 namespace {
 
+constexpr SDL_Color margin{26, 26, 26, SDL_ALPHA_OPAQUE};
+
 // With more changes than this, such as in a scroll, one pass over everything is cheaper.
 constexpr std::size_t most_regions = 12;
 
@@ -49,16 +51,14 @@ Texture checked(SDL_Texture* texture) {
 
 Painter::Painter(SDL_Renderer* renderer, const DisplayConfig& config, std::filesystem::path assets)
     : renderer_(renderer),
-      screen_(config.size),
-      viewport_(screen_, screen_),
+      config_(config),
+      viewport_(config.size, config.size),
       picture_files_(std::move(assets), config.variants),
       pictures_(picture_patience),
       captions_(caption_patience) {}
 
 void Painter::paint(const Frame& frame) {
-    output_ = output_size(renderer_);
-    viewport_ = Viewport(screen_, output_);
-
+    confine_to_game_area();
     if (frame.screen.opacity < 1) {
         paint_look(frame.background, whole_output(), 1);
         paint_as_one_picture(frame.leaving, frame.background);
@@ -66,6 +66,20 @@ void Painter::paint(const Frame& frame) {
     paint_as_one_picture(frame.screen, frame.background);
     paint_items(frame.overlay.items, to_pixels(whole_output()));
     free_unused_sprites(frame);
+}
+
+/// Paints the margin. After this, pixels count from the area's corner and end at its edges.
+void Painter::confine_to_game_area() {
+    const Size window = output_size(renderer_);
+    const Rect area = game_area(config_, window);
+    if (area.size != window) {
+        SDL_SetRenderDrawColor(renderer_, margin.r, margin.g, margin.b, margin.a);
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_Rect pixels = to_pixels(area);
+    SDL_RenderSetViewport(renderer_, &pixels);
+    output_ = area.size;
+    viewport_ = Viewport(config_.size, output_);
 }
 
 void Painter::free_unused_sprites(const Frame& frame) {

@@ -25,6 +25,7 @@ public:
     void paint(const Frame& frame);
 
 private:
+    void confine_to_game_area();
     void paint_items(const std::vector<DrawItem>& items, const SDL_Rect& region);
     void paint_as_one_picture(const Layer& layer, const Color& background);
     void update_canvas(const std::vector<DrawItem>& items, const Color& background);
@@ -45,8 +46,8 @@ private:
     Sprite make_sprite(SDL_Surface* surface, bool opaque) const;
 
     SDL_Renderer* renderer_;
-    Size screen_;
-    Size output_;
+    DisplayConfig config_;
+    Size output_;  ///< Of the game's area, without the margin.
     Viewport viewport_;
     bool was_fading_ = false;
 

@@ -59,6 +59,9 @@ std::optional<Input> Pointer::on_finger(const SDL_TouchFingerEvent& event, Touch
 }
 
 std::optional<Input> Pointer::touch(Source source, TouchPhase phase, double x, double y) {
+    if (phase == TouchPhase::began && in_margin(x, y)) {
+        return std::nullopt;
+    }
     if (phase == TouchPhase::began && !down_) {
         down_ = source;
     }
@@ -71,10 +74,18 @@ std::optional<Input> Pointer::touch(Source source, TouchPhase phase, double x, d
     return TouchInput{phase, to_screen(x, y)};
 }
 
+bool Pointer::in_margin(double x, double y) const {
+    // A finger on the window's last pixel is reported at its full width or height.
+    const Point pixel{std::min(x, window_.width - 1), std::min(y, window_.height - 1)};
+    return !game_area(config_, window_).contains(pixel);
+}
+
 Point Pointer::to_screen(double x, double y) const {
-    // A drag may leave the window, but a finger cannot leave the glass.
-    return Viewport(screen_, window_)
-        .to_screen({std::clamp(x, 0.0, window_.width), std::clamp(y, 0.0, window_.height)});
+    // A drag may leave the game's area, but a finger cannot leave the glass.
+    const Rect area = game_area(config_, window_);
+    return Viewport(config_.size, area.size)
+        .to_screen({std::clamp(x - area.left(), 0.0, area.size.width),
+                    std::clamp(y - area.top(), 0.0, area.size.height)});
 }
 
 }  // namespace platform::sdl

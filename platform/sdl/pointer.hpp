@@ -4,16 +4,17 @@
 
 #include <optional>
 
+#include "platform/display_config.hpp"
 #include "platform/geometry.hpp"
 #include "platform/input.hpp"
 
 namespace platform::sdl {
 
 /// Makes one touch out of the fingers and the left mouse button: whichever goes down first has it
-/// until it is lifted.
+/// until it is lifted. A press in the window's margin is no touch.
 class Pointer {
 public:
-    explicit Pointer(Size screen) : screen_(screen) {}
+    explicit Pointer(const DisplayConfig& config) : config_(config) {}
 
     /// What an SDL event means to the game, if anything, in a window of this size.
     std::optional<Input> translate(const SDL_Event& event, Size window);
@@ -33,9 +34,10 @@ private:
     std::optional<Input> on_wheel(const SDL_MouseWheelEvent& event) const;
     std::optional<Input> on_finger(const SDL_TouchFingerEvent& event, TouchPhase phase);
     std::optional<Input> touch(Source source, TouchPhase phase, double x, double y);
+    bool in_margin(double x, double y) const;
     Point to_screen(double x, double y) const;
 
-    Size screen_;
+    DisplayConfig config_;
     Size window_;
     std::optional<Source> down_;
 };

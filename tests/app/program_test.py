@@ -62,6 +62,19 @@ class InAWindow(ProgramTest):
         game.process.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait_for_exit(), (0, []))
 
+    def test_a_window_of_any_shape_can_be_played(self):
+        game = self.start()
+        game.resize(1, (20000, 300))
+        game.read_up_to("create")
+        game.resize(2)
+        game.wait_to_see("button_play", 180, 250)
+
+        game.resize(1, (1240, 600))
+        game.wait_to_see("button_play", 180, 250)
+        game.tap(180, 250)
+        game.wait_to_see("ana_menu", 180, 570)
+        self.assertTrue(game.shows_margin(0, 0, 440, 600) and game.shows_margin(800, 0, 1240, 600))
+
     def test_the_star_opens_the_store_without_waiting_for_the_browser(self):
         opened = self.home / "opened"
         browser = self.home / "xdg-open"

@@ -60,6 +60,7 @@ class Game:
         self._display = display
         self._window = None
         self._scale = None
+        self._origin = None
         self._lines = queue.Queue()
         self.process = subprocess.Popen(
             [program], cwd="/", stdout=subprocess.PIPE, stderr=subprocess.PIPE, encoding="utf-8",
@@ -99,15 +100,20 @@ class Game:
         values = dict(line.split("=") for line in geometry.split())
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def resize(self, scale):
-        """Puts the window in the display's corner, at so many pixels to the screen unit."""
+    def resize(self, scale, size=None):
+        """Puts the window in the display's corner, at so many pixels to the screen unit. Given a
+        `size`, the screen is expected at that scale in the middle of it."""
         self.window_size()
         self._scale = scale
-        self._display.xdotool("windowmove", self._window, 0, 0,
-                              "windowsize", self._window, *(side * scale for side in SCREEN))
+        size = size or [side * scale for side in SCREEN]
+        self._origin = [(whole - side * scale) // 2 for whole, side in zip(size, SCREEN)]
+        self._display.xdotool("windowmove", self._window, 0, 0, "windowsize", self._window, *size)
+
+    def _to_pixel(self, x, y):
+        return self._origin[0] + x * self._scale, self._origin[1] + y * self._scale
 
     def point_at(self, x, y, *then):
-        self._display.xdotool("mousemove", x * self._scale, y * self._scale, *then)
+        self._display.xdotool("mousemove", *self._to_pixel(x, y), *then)
 
     def tap(self, x, y):
         self.point_at(x, y, "click", 1)
@@ -117,7 +123,8 @@ class Game:
         suffix = "" if self._scale == 1 else f"@{self._scale}x"
         with Image.open(ASSETS / f"{name}{suffix}.png") as file:
             picture = file.convert("RGBA")
-        left, top = x * self._scale - picture.width // 2, y * self._scale - picture.height // 2
+        x, y = self._to_pixel(x, y)
+        left, top = x - picture.width // 2, y - picture.height // 2
         seen = ImageGrab.grab((left, top, left + picture.width, top + picture.height),
                               xdisplay=self._display.name)
         opaque = picture.getchannel("A").point(lambda alpha: 255 if alpha == 255 else 0)
@@ -126,3 +133,8 @@ class Game:
 
     def wait_to_see(self, name, x, y):
         wait_until(lambda: self.shows(name, x, y), f"{name} at {x}, {y}")
+
+    def shows_margin(self, *box):
+        """Whether this part of the window, in pixels, is of one dark colour."""
+        seen = ImageGrab.grab(box, xdisplay=self._display.name)
+        return all(low == high < 40 for low, high in seen.getextrema())

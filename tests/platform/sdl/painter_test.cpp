@@ -18,6 +18,7 @@ constexpr Uint32 red = 0xFFFF0000;
 constexpr Uint32 green = 0xFF00FF00;
 constexpr Uint32 blue = 0xFF0000FF;
 constexpr Uint32 white = 0xFFFFFFFF;
+constexpr Uint32 margin = 0xFF1A1A1A;
 constexpr Rect middle{{180, 310}, {100, 100}};
 
 Surface blank(int width, int height) {
@@ -37,13 +38,14 @@ struct Painting : testing::Test {
         ASSERT_EQ(IMG_SavePNG(picture.get(), (assets.path() / file).c_str()), 0);
     }
 
-    void paint(const platform::Layer& screen, int width = 360, int height = 620) {
+    void paint(const platform::Layer& screen, int width = 360, int height = 620,
+               const platform::Layer& overlay = {}) {
         window = blank(width, height);
         const platform::sdl::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
             SDL_CreateSoftwareRenderer(window.get()));
         platform::sdl::Painter painter(renderer.get(), shell::config, assets.path());
         painter.paint(
-            Frame{.background = {1, 1, 1}, .leaving = {}, .screen = screen, .overlay = {}});
+            Frame{.background = {1, 1, 1}, .leaving = {}, .screen = screen, .overlay = overlay});
         SDL_RenderFlush(renderer.get());
     }
 
@@ -51,12 +53,13 @@ struct Painting : testing::Test {
         return static_cast<Uint32*>(window->pixels)[y * window->w + x];
     }
 
-    /// The width of all that is not white.
+    /// The width of all that is neither white nor the margin.
     int ink_width() const {
         int left = window->w;
         int right = -1;
         for (int i = 0; i < window->w * window->h; ++i) {
-            if (pixel(i % window->w, i / window->w) != white) {
+            const Uint32 color = pixel(i % window->w, i / window->w);
+            if (color != white && color != margin) {
                 left = std::min(left, i % window->w);
                 right = std::max(right, i % window->w);
             }
@@ -74,8 +77,9 @@ TEST_F(Painting, FillsTheWindowByOneFactorWithTheVariantForThatScale) {
         int height;
         Uint32 variant;
         int side;
-    } cases[] = {{180, 310, red, 50},     {360, 620, red, 100},    {540, 600, green, 150},
-                 {720, 1240, green, 200}, {1080, 2340, blue, 377}, {1800, 900, blue, 500}};
+    } cases[] = {{180, 310, red, 50},     {360, 620, red, 100},    {540, 900, green, 150},
+                 {720, 1240, green, 200}, {1080, 2340, blue, 377}, {1920, 1080, green, 180},
+                 {20000, 300, red, 50},   {279, 3000, red, 100}};
     for (const auto& each : cases) {
         paint({{{&square, middle}}}, each.width, each.height);
         EXPECT_EQ(pixel(each.width / 2, each.height / 2), each.variant) << each.width;
@@ -85,6 +89,27 @@ TEST_F(Painting, FillsTheWindowByOneFactorWithTheVariantForThatScale) {
     std::filesystem::remove(assets.path() / "square@4x.png");
     paint({{{&square, middle}}}, 1080, 2340);
     EXPECT_EQ(pixel(540, 1170), green);
+}
+
+TEST_F(Painting, LeavesAPlainMarginAroundAShapeThatIsTooWideOrTooTall) {
+    const struct {
+        int width;
+        int height;
+        SDL_Rect area;
+    } cases[] = {{180, 400, {0, 0, 180, 400}},   {240, 400, {0, 0, 240, 400}},
+                 {241, 400, {0, 0, 240, 400}},   {801, 401, {280, 0, 241, 401}},
+                 {180, 900, {0, 250, 180, 400}}, {9, 1, {4, 0, 1, 1}}};
+    const platform::Layer all_over{{{Color{1, 0, 0}, {middle.centre, {9000, 9000}}}}};
+    for (const auto& [width, height, area] : cases) {
+        for (const double opacity : {1.0, 0.5}) {
+            paint({all_over.items, opacity}, width, height, all_over);
+            for (int i = 0; i < width * height; ++i) {
+                const SDL_Point at{i % width, i / width};
+                ASSERT_EQ(pixel(at.x, at.y), SDL_PointInRect(&at, &area) ? red : margin)
+                    << at.x << ", " << at.y << " of " << width << "x" << height;
+            }
+        }
+    }
 }
 
 TEST_F(Painting, LeavesNoDarkFringeOnAScaledPicture) {

@@ -29,12 +29,13 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return event;
 }
 
-/// In a window at scale 2 that crops 40 units from each side.
-std::vector<Input> translate(const std::vector<SDL_Event>& events) {
-    platform::sdl::Pointer pointer({360, 620});
+/// By default in a window at scale 2 that crops 40 units from each side.
+std::vector<Input> translate(const std::vector<SDL_Event>& events,
+                             platform::Size window = {560, 1240}) {
+    platform::sdl::Pointer pointer(shell::config);
     std::vector<Input> inputs;
     for (const SDL_Event& event : events) {
-        if (const auto input = pointer.translate(event, {560, 1240})) {
+        if (const auto input = pointer.translate(event, window)) {
             inputs.push_back(*input);
         }
     }
@@ -70,6 +71,35 @@ TEST(Pointer, AFingerArrivesOnceAndASecondIsIgnored) {
                 }),
                 testing::ElementsAre(TouchInput{began, {180, 310}}, TouchInput{moved, {110, 310}},
                                      TouchInput{ended, {110, 310}}));
+}
+
+TEST(Pointer, TheMarginTakesNoPressAndHoldsADragAtItsEdge) {
+    // At scale 1, from x 820 to 1180, with 10 units cropped above and below.
+    EXPECT_THAT(translate(
+                    {
+                        button(SDL_MOUSEBUTTONDOWN, 819, 300),
+                        motion(1000, 300, SDL_BUTTON_LMASK),
+                        button(SDL_MOUSEBUTTONUP, 1000, 300),
+                        finger(SDL_FINGERDOWN, 7, 0.75F, 0.5F),
+                        button(SDL_MOUSEBUTTONDOWN, 820, 300),
+                        motion(1500, 0, SDL_BUTTON_LMASK),
+                        button(SDL_MOUSEBUTTONUP, 5, 300),
+                        finger(SDL_FINGERDOWN, 8, 0.5F, 1),
+                    },
+                    {2000, 600}),
+                testing::ElementsAre(TouchInput{began, {0, 310}}, TouchInput{moved, {360, 10}},
+                                     TouchInput{ended, {0, 310}}, TouchInput{began, {180, 610}}));
+    // At scale 1, from y 190 to 810.
+    EXPECT_THAT(
+        translate(
+            {
+                button(SDL_MOUSEBUTTONDOWN, 100, 810),
+                button(SDL_MOUSEBUTTONUP, 100, 810),
+                button(SDL_MOUSEBUTTONDOWN, 100, 809),
+                button(SDL_MOUSEBUTTONUP, 100, 0),
+            },
+            {279, 1000}),
+        testing::ElementsAre(TouchInput{began, {140.5, 619}}, TouchInput{ended, {140.5, 0}}));
 }
 
 }  // namespace
