@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -18,8 +19,13 @@ public:
     [[nodiscard]] std::error_code read_lines(
         std::string_view name, const std::function<void(const std::string&)>& on_line) const;
 
+    /// Makes a file's new content from the lines that it has now, which are none if it is missing.
+    using Revision = std::function<std::string(const std::vector<std::string>&)>;
+
     /// Replaces the whole file in one step: after an error, or a crash, the old one is intact.
-    [[nodiscard]] std::error_code write(std::string_view name, std::string_view content) const;
+    /// Running games take turns at this. A symbolic link is followed, and a file that the user may
+    /// not both read and write is an error.
+    [[nodiscard]] std::error_code rewrite(std::string_view name, const Revision& revise) const;
 
 private:
     std::filesystem::path directory_;

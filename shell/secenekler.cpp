@@ -1,7 +1,9 @@
 #include "shell/secenekler.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/numbers.hpp"
 
@@ -11,6 +13,7 @@ namespace {
 constexpr std::string_view file_name = "secenekler.txt";
 constexpr std::array keys_by_line{secenekler::ses_durumu, secenekler::muzik_durumu,
                                   secenekler::son_level_numarasi};
+constexpr std::size_t level_line = 2;
 constexpr double default_value = 1;
 
 void report_failure(platform::Console& console, std::error_code error) {
@@ -36,15 +39,24 @@ void secenekleri_oku(platform::Runtime& runtime) {
 }
 
 void secenekleri_yaz(platform::Runtime& runtime, SavedFrom origin) {
+    const auto line_of = [&](std::string_view key) {
+        return platform::format_number(runtime.variables.number(key).value_or(default_value)) +
+               "\n";
+    };
+    double level = highest_unlocked_level(runtime.variables);
+    const auto revise = [&](const std::vector<std::string>& lines) {
+        // A game in another window may have got further since the file was read.
+        if (lines.size() > level_line) {
+            level = std::max(level, platform::parse_number(lines[level_line]).value_or(level));
+        }
+        return line_of(secenekler::ses_durumu) + line_of(secenekler::muzik_durumu) +
+               platform::format_number(level);
+    };
+    const std::error_code error = runtime.documents.rewrite(file_name, revise);
     if (origin == SavedFrom::level) {
-        report_saved_level(runtime.console, highest_unlocked_level(runtime.variables));
+        report_saved_level(runtime.console, level);
     }
-    std::string content;
-    for (const std::string_view key : keys_by_line) {
-        content += content.empty() ? "" : "\n";
-        content += platform::format_number(runtime.variables.number(key).value_or(default_value));
-    }
-    report_failure(runtime.console, runtime.documents.write(file_name, content));
+    report_failure(runtime.console, error);
 }
 
 void report_saved_level(platform::Console& console, double level) {

@@ -26,7 +26,8 @@ void secenekleri_oku(platform::Runtime& runtime);
 /// Who has the settings written. The level screen also reports the level that it saves.
 enum class SavedFrom { menu, level };
 
-/// Write the settings. A failure is printed on the console and leaves the file as it was.
+/// Write the settings, but never a lower level than the file holds. A failure is printed on the
+/// console and leaves the file as it was.
 void secenekleri_yaz(platform::Runtime& runtime, SavedFrom origin);
 
 /// Prints the console line for a highest level that is being saved.

@@ -1,6 +1,8 @@
 #include "platform/sdl/system.hpp"
 
 #include <malloc.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <iostream>
@@ -23,6 +25,15 @@ void on_signal(int /*signal*/) {
 fs::path path_from_environment(const char* variable) {
     const char* const value = SDL_getenv(variable);
     return value != nullptr ? value : "";
+}
+
+fs::path home_directory() {
+    if (fs::path home = path_from_environment("HOME"); !home.empty()) {
+        return home;
+    }
+    // For a user with no home at all, saving is to fail and not to land in the current directory.
+    const passwd* const account = ::getpwuid(::getuid());
+    return account != nullptr && *account->pw_dir != '\0' ? account->pw_dir : "/nonexistent";
 }
 
 }  // namespace
@@ -72,8 +83,7 @@ fs::path find_documents(std::string_view folder) {
     // Not SDL_GetPrefPath: that takes an empty XDG_DATA_HOME for the root directory, and gives no
     // path at all when the folder cannot be made.
     const fs::path data_home = path_from_environment("XDG_DATA_HOME");
-    return (data_home.empty() ? path_from_environment("HOME") / ".local/share" : data_home) /
-           folder;
+    return (data_home.empty() ? home_directory() / ".local/share" : data_home) / folder;
 }
 
 }  // namespace platform::sdl

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "tests/support/driver.hpp"
 
@@ -13,6 +15,25 @@ namespace {
 
 namespace fs = std::filesystem;
 using shell::SavedFrom;
+
+/// Root may read and write any file. While this lives, root acts as an ordinary user, who is given
+/// the folder and what it holds.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const fs::path& folder) {
+        constexpr uid_t nobody = 65534;
+        if (::getuid() == 0) {
+            EXPECT_EQ(::chown(folder.c_str(), nobody, nobody), 0);
+            for (const fs::path& file : fs::directory_iterator(folder)) {
+                EXPECT_EQ(::chown(file.c_str(), nobody, nobody), 0);
+            }
+            EXPECT_EQ(::seteuid(nobody), 0);
+        }
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+    ~OrdinaryUser() { EXPECT_EQ(::seteuid(::getuid()), 0); }
+};
 
 TEST(Settings, AnyContentIsReadAndWrittenBackAsThreeNumbers) {
     const std::pair<std::string, std::string> cases[] = {
@@ -61,6 +82,8 @@ TEST(Settings, WhatIsNoFileIsAnErrorAndCountsAsEmpty) {
 
     ASSERT_EQ(::mkfifo(rig.settings_path().c_str(), 0600), 0);
     EXPECT_EQ(read(), Lines{"File error: Invalid argument"});
+    shell::secenekleri_yaz(rig.runtime(), SavedFrom::menu);
+    EXPECT_EQ(rig.console.take(), Lines{"File error: Invalid argument"});
 
     fs::remove(rig.settings_path());
     fs::create_directory(rig.settings_path());
@@ -85,6 +108,68 @@ TEST(Settings, AWriteThatFailsHalfwayKeepsTheOldFileAndLeavesNoLitter) {
     EXPECT_EQ(rig.console.take(), Lines{"File error: File too large"});
     EXPECT_EQ(rig.settings(), "1\n1\n17");
     EXPECT_EQ(std::distance(fs::directory_iterator(rig.documents.path()), {}), 1);
+}
+
+TEST(Settings, AFileThatThePlayerMayNotReadAndWriteStaysAsItWas) {
+    using enum fs::perms;
+    for (const fs::perms allowed : {none, owner_read, owner_write, owner_read | owner_write}) {
+        PlatformRig rig("1\n1\n25");
+        const OrdinaryUser user(rig.documents.path());
+        fs::permissions(rig.settings_path(), allowed);
+        rig.runtime().variables.set("ses_durumu", 2.0);
+        shell::secenekleri_yaz(rig.runtime(), SavedFrom::menu);
+
+        const bool saved = allowed == (owner_read | owner_write);
+        fs::permissions(rig.settings_path(), owner_read);
+        EXPECT_EQ(rig.console.take(), saved ? Lines{} : Lines{"File error: Permission denied"});
+        EXPECT_EQ(rig.settings(), saved ? "2\n1\n25" : "1\n1\n25");
+    }
+}
+
+TEST(Settings, AreWrittenThroughLinksToAFileThatKeepsItsMode) {
+    PlatformRig rig;
+    const auto save = [&](double level) {
+        rig.runtime().variables.set("son_level_numarasi", level);
+        shell::secenekleri_yaz(rig.runtime(), SavedFrom::menu);
+        EXPECT_TRUE(fs::is_symlink(rig.settings_path()));
+        return rig.console.take();
+    };
+    const TemporaryDirectory synced;
+    const fs::path file = synced.path() / "save";
+    fs::create_symlink(synced.path() / "link", rig.settings_path());
+    fs::create_symlink("save", synced.path() / "link");
+    EXPECT_EQ(save(2), Lines{}) << "the file does not exist yet";
+
+    const fs::perms shared{0664};
+    fs::permissions(file, shared);
+    EXPECT_EQ(save(3), Lines{});
+    EXPECT_EQ(rig.settings(), "1\n1\n3");
+    EXPECT_EQ(fs::status(file).permissions(), shared);
+
+    fs::remove(file);
+    fs::create_symlink("link", file);
+    EXPECT_EQ(save(4), Lines{"File error: Too many levels of symbolic links"});
+}
+
+TEST(Settings, ASaveNeverLowersTheLevelThatAnotherGameHasSaved) {
+    PlatformRig rig("1\n1\n9");
+    shell::secenekleri_oku(rig.runtime());
+    rig.console.take();
+    rig.set_settings("1\n1\n10");
+    rig.runtime().variables.set("ses_durumu", 2.0);
+    shell::secenekleri_yaz(rig.runtime(), SavedFrom::level);
+    EXPECT_EQ(rig.settings(), "2\n1\n10");
+    EXPECT_EQ(rig.console.take(), Lines{"kayıt edilen son level numarası10"});
+
+    // Nor when both save at the same moment.
+    platform::Runtime other(shell::config, rig.all());
+    for (int level = 11; level <= 30; ++level) {
+        other.variables.set("son_level_numarasi", static_cast<double>(level));
+        std::thread unlock([&] { shell::secenekleri_yaz(other, SavedFrom::menu); });
+        shell::secenekleri_yaz(rig.runtime(), SavedFrom::menu);
+        unlock.join();
+        ASSERT_THAT(rig.settings(), testing::EndsWith("\n" + std::to_string(level)));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/sdl/front_end.hpp"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/sdl/mixer.hpp"
+#include "platform/sdl/system.hpp"
 #include "tests/support/driver.hpp"
 
 namespace testing_support {
@@ -25,6 +28,27 @@ TEST(Mixer, EffectsNeverTakeTheMusicsChannel) {
     mixer.stop(platform::Channel{});
     mixer.play(mixer.load("no such file.wav"));
     EXPECT_EQ(Mix_Playing(-1), effects);
+}
+
+TEST(Documents, LieInTheDataHomeOrTheHomeOrElseTheAccountsHome) {
+    const passwd* const account = ::getpwuid(::getuid());
+    const std::filesystem::path own_home = account != nullptr ? account->pw_dir : "/nonexistent";
+    const struct {
+        const char* data_home;
+        const char* home;
+        std::filesystem::path documents;
+    } cases[] = {{nullptr, nullptr, own_home / ".local/share/game"},
+                 {"", "", own_home / ".local/share/game"},
+                 {"", "/home/hen", "/home/hen/.local/share/game"},
+                 {"/data", "/home/hen", "/data/game"}};
+    const auto set = [](const char* variable, const char* value) {
+        return value != nullptr ? ::setenv(variable, value, 1) : ::unsetenv(variable);
+    };
+    for (const auto& each : cases) {
+        set("XDG_DATA_HOME", each.data_home);
+        set("HOME", each.home);
+        EXPECT_EQ(platform::sdl::find_documents("game"), each.documents);
+    }
 }
 
 TEST(FrontEnd, DrawsAFrameAgainOnlyWhenItChangesOrTheWindowNeedsIt) {
