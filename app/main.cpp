@@ -4,8 +4,10 @@
 
 #include "app/desktop.hpp"
 #include "platform/sdl/standard_error.hpp"
+#include "platform/sdl/system.hpp"
 
 int main() {
+    platform::sdl::reserve_standard_descriptors();
     try {
         app::Desktop desktop(std::random_device{}());
         while (desktop.running()) {

@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iostream>
+#include <string>
+
+#include "platform/sdl/system.hpp"
 
 namespace platform::sdl {
 
 void complain(std::string_view message) {
-    std::cerr << program_invocation_short_name << ": " << message << '\n';
+    write_line(STDERR_FILENO, program_invocation_short_name + (": " + std::string(message)));
 }
 
 MutedStandardError::MutedStandardError() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {

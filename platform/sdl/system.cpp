@@ -1,11 +1,14 @@
 #include "platform/sdl/system.hpp"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <poll.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <csignal>
-#include <iostream>
 
 #include "platform/fatal_error.hpp"
 #include "platform/sdl/owned.hpp"
@@ -20,6 +23,25 @@ volatile std::sig_atomic_t signalled = 0;
 
 void on_signal(int /*signal*/) {
     signalled = 1;
+}
+
+/// Unlike std::signal, this lets the signal break off a call that is waiting.
+void handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    ::sigaction(signal, &action, nullptr);
+}
+
+/// False if a signal asks for the exit and there is no room.
+bool wait_for_room(int descriptor) {
+    constexpr int glance_ms = 100;  // A signal that comes just before the wait does not end it.
+    pollfd output{descriptor, POLLOUT, 0};
+    while (::poll(&output, 1, signalled != 0 ? 0 : glance_ms) <= 0) {
+        if (signalled != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 fs::path path_from_environment(const char* variable) {
@@ -38,8 +60,29 @@ fs::path home_directory() {
 
 }  // namespace
 
+void reserve_standard_descriptors() {
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(descriptor, F_GETFD) < 0) {
+            ::open("/dev/null", O_RDWR);  // It gets the lowest free number, which is this one.
+        }
+    }
+}
+
+void write_line(int descriptor, std::string_view line) {
+    const std::string text = std::string(line) + '\n';
+    for (std::string_view rest = text; !rest.empty() && wait_for_room(descriptor);) {
+        // A pipe that has room takes this much without blocking.
+        const std::size_t size = std::min<std::size_t>(rest.size(), PIPE_BUF);
+        const ssize_t written = ::write(descriptor, rest.data(), size);
+        if (written < 0) {
+            return;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
 void StandardConsole::print(std::string_view line) {
-    std::cout << line << '\n' << std::flush;
+    write_line(STDOUT_FILENO, line);
 }
 
 DesktopSystem::DesktopSystem() {
@@ -49,8 +92,10 @@ DesktopSystem::DesktopSystem() {
     ::mallopt(M_MMAP_THRESHOLD, large_block);
 #endif
     // SDL's own handlers would leave a signal alone that the parent process had ignored.
-    std::signal(SIGINT, on_signal);
-    std::signal(SIGTERM, on_signal);
+    handle(SIGINT, on_signal);
+    handle(SIGTERM, on_signal);
+    // Not SIG_IGN, which the browser that the game starts would inherit.
+    handle(SIGPIPE, [](int /*signal*/) {});
 }
 
 std::string DesktopSystem::platform_name() const {

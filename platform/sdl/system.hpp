@@ -8,13 +8,22 @@
 
 namespace platform::sdl {
 
+/// Opens /dev/null in place of a closed standard input, output or error, whose number would go to
+/// the next file or socket. To be called before anything is opened.
+void reserve_standard_descriptors();
+
+/// Writes a line, unbuffered. It is dropped if the reader has gone, or if SIGINT or SIGTERM comes
+/// while it waits for a slow one.
+void write_line(int descriptor, std::string_view line);
+
 /// Prints to standard output, and flushes every line.
 class StandardConsole final : public Console {
 public:
     void print(std::string_view line) override;
 };
 
-/// The desktop's services. Once one exists, SIGINT and SIGTERM count as requests to exit.
+/// The desktop's services. Once one exists, SIGINT and SIGTERM count as requests to exit, and
+/// SIGPIPE does nothing.
 class DesktopSystem final : public System {
 public:
     DesktopSystem();

@@ -1,6 +1,7 @@
 """The real program in a real window, and where something that it needs is missing."""
 
 import os
+import select
 import signal
 import subprocess
 import tempfile
@@ -127,6 +128,31 @@ class InBadConditions(ProgramTest):
         status, complaints = game.wait_for_exit()
         self.assertEqual((status, len(complaints)), (0, 1), complaints)
         self.assertIn("no sound device", complaints[0])
+
+    def test_a_console_that_is_closed_or_no_longer_read(self):
+        for redirections in ("> >(head -1)", ">&- 2>&-", "<&- >&-"):
+            with self.subTest(redirections):
+                game = self.start(redirections=redirections)
+                game.resize(1)
+                game.wait_to_see("button_play", 180, 250)
+                game.tap(180, 250)
+                game.wait_to_see("level_resim/L1", 94, 210)
+                game.process.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait_for_exit(), (0, []))
+            game.close()
+
+    def test_a_signal_while_a_full_pipe_holds_up_a_line(self):
+        # The game prints every line of this file, which is far more than a pipe holds.
+        (self.home / "henhouse").mkdir()
+        (self.home / "henhouse/secenekler.txt").write_text("1\n" * 50_000)
+        for ending in (signal.SIGINT, signal.SIGTERM):
+            path = self.home / ending.name
+            os.mkfifo(path)
+            with self.subTest(ending.name), open(path, "r+b", buffering=0) as pipe:
+                game = self.start(redirections=f">{path}")
+                wait_until(lambda: not select.select([], [pipe], [], 0)[1], "a full pipe")
+                game.process.send_signal(ending)
+                self.assertEqual(game.wait_for_exit(), (0, []))
 
 
 if __name__ == "__main__":

@@ -44,9 +44,10 @@ class Display:
 
 
 class Game:
-    """One run of the program. `settings` are added to its environment; None takes one out."""
+    """One run of the program, with a shell's `redirections`. `settings` are added to its
+    environment; None takes one out."""
 
-    def __init__(self, display, home, program=PROGRAM, **settings):
+    def __init__(self, display, home, program=PROGRAM, redirections="", **settings):
         environment = {
             **os.environ,
             "DISPLAY": display.name,
@@ -63,7 +64,8 @@ class Game:
         self._origin = None
         self._lines = queue.Queue()
         self.process = subprocess.Popen(
-            [program], cwd="/", stdout=subprocess.PIPE, stderr=subprocess.PIPE, encoding="utf-8",
+            ["bash", "-c", f'exec "$0" {redirections}', program],
+            cwd="/", stdout=subprocess.PIPE, stderr=subprocess.PIPE, encoding="utf-8",
             env={name: str(value) for name, value in environment.items() if value is not None})
         self._reader = threading.Thread(target=self._read_console)
         self._reader.start()
